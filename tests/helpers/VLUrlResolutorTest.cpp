@@ -65,22 +65,18 @@ TEST_F(UrlResolutor, TriesTheDefaultProtocolAfterAFailureAndNoMore)
 
 TEST_F(UrlResolutor, PutsUserAndPasswordIntoFtpAddresses)
 {
-    const struct
-    {
-        const char *rule;
-        QString typed, user, password, form;
-    } cases[] = {
+    const std::tuple<const char *, QString, QString, QString, QString> cases[] = {
         {"both", u" ftp://host/x "_qs, u"anna"_qs, u"secret"_qs, u"ftp://anna:secret@host/x"_qs},
         {"no password", u"ftp://host/x"_qs, u"anna"_qs, u""_qs, u"ftp://host/x"_qs},
         {"no user", u"ftp://host/x"_qs, QString(), u"secret"_qs, u"ftp://host/x"_qs},
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.rule);
+    for (const auto &[rule, typed, user, password, form] : cases) {
+        SCOPED_TRACE(rule);
         workspace.openedUrls.clear();
-        EXPECT_TRUE(resolutor.openUrl(c.typed, c.user, c.password));
-        EXPECT_EQ(workspace.openedUrls, QStringList(c.form));
+        EXPECT_TRUE(resolutor.openUrl(typed, user, password));
+        EXPECT_EQ(workspace.openedUrls, QStringList(form));
         for (const bool masked : {false, true})
-            EXPECT_EQ(resolutor.smartUrl(c.typed, c.user, c.password, masked), c.form);
+            EXPECT_EQ(resolutor.smartUrl(typed, user, password, masked), form);
     }
     EXPECT_TRUE(resolutor.smartUrl(QString(), u"a"_qs, u"p"_qs, false).isNull());
     EXPECT_EQ(resolutor.smartUrl(u" a b "_qs, u"a"_qs, u"p"_qs, false), u"a b"_qs);
